@@ -1,0 +1,16 @@
+// What the game asks of the platform: a beep and a source of random values.
+#pragma once
+
+class Beeper {
+ public:
+  virtual ~Beeper() = default;
+  // Sounds the beep; must return at once and may fail silently.
+  virtual void beep() = 0;
+};
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // A value r with 0 <= r < 1.
+  virtual float next() = 0;
+};

@@ -1,0 +1,152 @@
+// Problem set-up: the tables, the new attempt and the painted board.
+#include <gtest/gtest.h>
+
+#include "game/messages.h"
+#include "tests/game/fixture.h"
+
+namespace {
+
+TEST(SetUpTest, RightAfterStartBothTablesAreEmpty) {
+  Game g;
+  for (std::size_t n = 0; n <= kProblemCount; ++n) {
+    EXPECT_FALSE(g.form.montable[n]) << n;
+    EXPECT_FALSE(g.form.kotable[n]) << n;
+  }
+}
+
+TEST(SetUpTest, ProblemOnePaintsCluesBlanksBarsAndHiddenAnswer) {
+  Game g;
+  g.setUp(1);
+  const Form1& f = g.form;
+  EXPECT_EQ(g.blankCells(), 54);
+  for (std::size_t k = 0; k < grid::kCells; ++k) {
+    const int clue = g.clueOf(1, static_cast<int>(k));
+    const int answer = g.answerOf(1, static_cast<int>(k));
+    EXPECT_EQ(f.Picture1[k].backColor, clue == 0 ? colour::kBlank : colour::kPalette[static_cast<std::size_t>(clue - 1)]);
+    EXPECT_EQ(f.Picture3[k].backColor, colour::kPalette[static_cast<std::size_t>(answer - 1)]);
+    EXPECT_FALSE(f.Picture3[k].visible);
+  }
+  for (const PictureBox& bar : f.Picture5) EXPECT_EQ(bar.backColor, colour::kBlockBar);
+  for (const PictureBox& bar : f.Picture6) EXPECT_EQ(bar.backColor, colour::kBlockBar);
+  EXPECT_EQ(f.Text2.text, "0");
+  EXPECT_EQ(f.Label3.caption, message::kSetUp);
+  EXPECT_EQ(f.Text3.text, " 0: 0: 0");
+  EXPECT_EQ(f.Timer1.interval(), 1000);
+  EXPECT_EQ(f.elapsed, 0);
+  EXPECT_EQ(g.beeper.count, 0);
+  EXPECT_FALSE(f.montable[0]);
+  EXPECT_FALSE(f.kotable[0]);
+}
+
+TEST(SetUpTest, EveryLoadedGridEndsInOneAndTwoSetUpsLeaveEqualTables) {
+  Game g;
+  g.setUp(1);
+  const ProblemTable clues = g.form.montable;
+  const ProblemTable answers = g.form.kotable;
+  for (std::size_t n = 1; n <= kProblemCount; ++n) {
+    if (clues[n]) {
+      EXPECT_EQ((*clues[n])[81], 1) << n;
+    }
+    if (answers[n]) {
+      EXPECT_EQ((*answers[n])[81], 1) << n;
+    }
+  }
+  g.setUp(300);
+  EXPECT_EQ(g.form.montable, clues);
+  EXPECT_EQ(g.form.kotable, answers);
+}
+
+TEST(SetUpTest, ProblemThreeHundredReadsTheLastEntries) {
+  Game g;
+  g.setUp(300);
+  for (int k = 0; k < grid::kCells; ++k)
+    EXPECT_EQ(g.form.Picture3[static_cast<std::size_t>(k)].backColor,
+              colour::kPalette[static_cast<std::size_t>(g.answerOf(300, k) - 1)]);
+}
+
+TEST(SetUpTest, MidAttemptStartsAgainFromZero) {
+  Game g;
+  g.setUp(1);
+  for (int i = 0; i < 4; ++i) g.mistake(1);
+  for (int i = 0; i < 7; ++i) g.form.timer1Timer();
+  g.form.command2Click();  // show the answer
+  g.setUp(1);
+  EXPECT_EQ(g.form.misscount, 0);
+  EXPECT_EQ(g.form.Text2.text, "0");
+  EXPECT_EQ(g.form.Text3.text, " 0: 0: 0");
+  for (const PictureBox& overlay : g.form.Picture3) EXPECT_FALSE(overlay.visible);
+}
+
+TEST(SetUpTest, AfterTheEndOfAnAttemptRestartsTheClockAndJudgesAgain) {
+  Game g;
+  g.setUp(1);
+  for (int i = 0; i < Form1::kMistakeLimit; ++i) g.mistake(1);
+  ASSERT_EQ(g.form.Timer1.interval(), 0);
+  g.setUp(1);
+  EXPECT_EQ(g.form.Timer1.interval(), 1000);
+  const int blank = g.firstBlank();
+  g.rightMove(1, blank);
+  EXPECT_NE(g.form.Picture1[static_cast<std::size_t>(blank)].backColor, colour::kBlank);
+}
+
+TEST(SetUpTest, KeepsTheSelectedColour) {
+  Game g;
+  g.pick(4);
+  g.form.picture2MouseDown(2);  // pressed, released elsewhere
+  g.setUp(1);
+  EXPECT_EQ(g.form.selcolor, 2);
+  EXPECT_EQ(g.form.Picture2[9].backColor, colour::kPalette[4]);
+}
+
+// A text that names no problem beeps and leaves the attempt under way alone.
+class RejectedSetUpTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(RejectedSetUpTest, BeepsAndChangesNothing) {
+  Game g;
+  g.setUp(1);
+  g.mistake(1);
+  g.rightMove(1, g.firstBlank());
+  g.form.timer1Timer();
+  const Form1 before = g.form;
+  const int beeps = g.beeper.count;
+  g.form.Text1.text = GetParam();
+  g.form.command1Click();
+  EXPECT_EQ(g.beeper.count, beeps + 1);
+  EXPECT_EQ(g.form.misscount, before.misscount);
+  EXPECT_EQ(g.form.elapsed, before.elapsed);
+  EXPECT_EQ(g.form.Text2.text, before.Text2.text);
+  EXPECT_EQ(g.form.Text3.text, before.Text3.text);
+  EXPECT_EQ(g.form.Label3.caption, before.Label3.caption);
+  EXPECT_EQ(g.form.Timer1.writes(), before.Timer1.writes());
+  for (std::size_t k = 0; k < grid::kCells; ++k) {
+    EXPECT_EQ(g.form.Picture1[k].backColor, before.Picture1[k].backColor);
+    EXPECT_EQ(g.form.Picture3[k].backColor, before.Picture3[k].backColor);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RejectedSetUpTest,
+                         testing::Values("0", "301", "-1", "", "abc", "2.5", "1e2", "65536", "\xff"));
+
+TEST(RejectedSetUpTest, BeforeTheFirstSetUpLeavesTheBoardUnplayable) {
+  Game g;
+  g.form.Text1.text = "0";
+  g.form.command1Click();
+  EXPECT_EQ(g.beeper.count, 1);
+  EXPECT_EQ(g.form.elapsed, -1);
+  EXPECT_EQ(g.form.Timer1.interval(), 0);
+}
+
+TEST(RejectedSetUpTest, AProblemWhoseGridsAreNotLoadedIsRejected) {
+  Game g;
+  g.setUp(1);
+  int missing = 0;
+  for (int n = 1; n <= kProblemCount && missing == 0; ++n)
+    if (!g.form.montable[static_cast<std::size_t>(n)]) missing = n;
+  if (missing == 0) GTEST_SKIP() << "every problem is loaded";
+  g.mistake(1);
+  g.setUp(missing);
+  EXPECT_EQ(g.form.misscount, 1);
+  EXPECT_EQ(g.beeper.count, 2);
+}
+
+}  // namespace
