@@ -39,7 +39,14 @@ using ProblemTable = std::array<std::optional<ProblemGrid>, kProblemCount + 1>;
 // A grid built from the 81 cell values of a loader's constants.
 constexpr ProblemGrid makeProblemGrid(const GridCells& cells) {
   ProblemGrid g{};
-  for (int k = 0; k < grid::kCells; ++k) g[k] = cells[k];
+  for (int k = 0; k < grid::kCells; ++k) g[static_cast<std::size_t>(k)] = cells[static_cast<std::size_t>(k)];
   g[grid::kCells] = 1;
   return g;
+}
+
+// The 81 cell values of a grid, without element 81.
+constexpr GridCells cellsOfGrid(const ProblemGrid& g) {
+  GridCells cells{};
+  for (int k = 0; k < grid::kCells; ++k) cells[static_cast<std::size_t>(k)] = g[static_cast<std::size_t>(k)];
+  return cells;
 }

@@ -76,12 +76,6 @@ std::string mapName(BoardMap map) {
   return "a board map";
 }
 
-Cells cellsOf(const ProblemGrid& g) {
-  Cells c{};
-  std::copy_n(g.begin(), grid::kCells, c.begin());
-  return c;
-}
-
 // What the per-problem pass learns and the collection pass reuses.
 struct Checked {
   int problem = 0;
@@ -100,8 +94,8 @@ class ProblemCheck {
                std::vector<Failure>& out)
       : rules_(rules), out_(out) {
     c_.problem = problem;
-    c_.clues = cellsOf(clueGrid);
-    c_.answer = cellsOf(answerGrid);
+    c_.clues = cellsOfGrid(clueGrid);
+    c_.answer = cellsOfGrid(answerGrid);
     c_.valuesOk = values(clueGrid, answerGrid);
   }
 

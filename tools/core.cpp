@@ -2,6 +2,7 @@
 #include "tools/core.h"
 
 #include <bit>
+#include <utility>
 
 namespace tools {
 

@@ -49,8 +49,11 @@ struct Candidate {
 };
 std::optional<Candidate> tryAttempt(const ProblemSpec& spec, std::uint64_t seed, int attempt);
 
+// The seed from which the committed collection was generated.
+inline constexpr std::uint64_t kCollectionSeed = 1;
+
 struct GenerateOptions {
-  std::uint64_t seed = 1;
+  std::uint64_t seed = kCollectionSeed;
   int threads = 1;
   std::vector<int> blocks;  // a problem of each block to generate (its first, say)
   // Called after each problem is settled, from the calling thread (may be empty).
@@ -70,8 +73,5 @@ GenerateReport generate(ProblemTable& clues, ProblemTable& answers, const Genera
 // The minimality chosen for each problem of a block: `wanted` of its problems
 // not minimal, counting those given in full as they stand.
 std::vector<Minimality> chooseMinimality(const BlockRequirement& block, const ProblemTable& clues);
-
-// `problemtool generate [--seed N] [--threads N] [--blocks a,b,...|all] [--out DIR]`.
-int runGenerate(int argc, char** argv);
 
 }  // namespace tools

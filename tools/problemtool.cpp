@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "tools/collection_check.h"
-#include "tools/generator.h"
+#include "tools/generate_command.h"
 
 namespace {
 
@@ -20,12 +20,6 @@ int usage() {
   return 2;
 }
 
-GridCells cellsOf(const ProblemGrid& g) {
-  GridCells c{};
-  for (int k = 0; k < grid::kCells; ++k) c[static_cast<std::size_t>(k)] = g[static_cast<std::size_t>(k)];
-  return c;
-}
-
 int runDump(int argc, char** /*argv*/) {
   if (argc != 2) return usage();
   const tools::LoadedTables tables = tools::loadCollection();
@@ -33,7 +27,7 @@ int runDump(int argc, char** /*argv*/) {
     const auto& clue = tables.montable[static_cast<std::size_t>(n)];
     const auto& answer = tables.kotable[static_cast<std::size_t>(n)];
     if (!clue || !answer) continue;
-    std::printf("%d\t%s\t%s\n", n, tools::gridText(cellsOf(*clue)).c_str(), tools::gridText(cellsOf(*answer)).c_str());
+    std::printf("%d\t%s\t%s\n", n, tools::gridText(cellsOfGrid(*clue)).c_str(), tools::gridText(cellsOfGrid(*answer)).c_str());
   }
   return 0;
 }

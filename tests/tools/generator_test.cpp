@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tools/collection_check.h"
+#include "tools/generate_command.h"
 #include "tools/generator.h"
 #include "tools/loader_source.h"
 
@@ -55,7 +56,10 @@ TEST(Generator, EveryGeneratedProblemMeetsItsRules) {
   ASSERT_EQ(18, g.report.generated);
   const CheckReport report = checkTables(g.tables->montable, g.tables->kotable, collectionRules());
   for (const Failure& f : report.failures) ADD_FAILURE() << f.line();
-  EXPECT_EQ(21 + 18, report.checked);
+  int loaded = 0;
+  for (int n = 1; n <= kProblemCount; ++n) loaded += g.tables->montable[static_cast<std::size_t>(n)] ? 1 : 0;
+  EXPECT_EQ(loaded, report.checked);
+  for (int n = 281; n <= 300; ++n) EXPECT_TRUE(g.tables->kotable[static_cast<std::size_t>(n)]) << n;
   // The given grids of the block stay as they were.
   const LoadedTables before = loadCollection();
   EXPECT_EQ(before.montable[281], g.tables->montable[281]);
