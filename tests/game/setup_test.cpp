@@ -136,17 +136,19 @@ TEST(RejectedSetUpTest, BeforeTheFirstSetUpLeavesTheBoardUnplayable) {
   EXPECT_EQ(g.form.Timer1.interval(), 0);
 }
 
-TEST(RejectedSetUpTest, AProblemWhoseGridsAreNotLoadedIsRejected) {
+// Every problem of the collection can be set up, each with its own clues.
+TEST(SetUpTest, EveryProblemFrom1To300SetsUp) {
   Game g;
-  g.setUp(1);
-  int missing = 0;
-  for (int n = 1; n <= kProblemCount && missing == 0; ++n)
-    if (!g.form.montable[static_cast<std::size_t>(n)]) missing = n;
-  if (missing == 0) GTEST_SKIP() << "every problem is loaded";
-  g.mistake(1);
-  g.setUp(missing);
-  EXPECT_EQ(g.form.misscount, 1);
-  EXPECT_EQ(g.beeper.count, 2);
+  for (int n = 1; n <= kProblemCount; ++n) {
+    g.setUp(n);
+    ASSERT_TRUE(g.form.montable[static_cast<std::size_t>(n)]) << n;
+    int clues = 0;
+    for (int k = 0; k < grid::kCells; ++k) clues += g.clueOf(n, k) != 0 ? 1 : 0;
+    EXPECT_EQ(g.blankCells(), grid::kCells - clues) << n;
+    EXPECT_GE(clues, 21) << n;
+    EXPECT_LE(clues, 28) << n;
+  }
+  EXPECT_EQ(g.beeper.count, 0);
 }
 
 }  // namespace
