@@ -2,22 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "game/form1.h"
+#include "game/random.h"
 
 namespace {
 
-class SilentBeeper final : public Beeper {
- public:
-  void beep() override {}
-};
-
-class ZeroRandom final : public RandomSource {
- public:
-  float next() override { return 0.0f; }
-};
-
 void BM_SetUp(benchmark::State& state) {
   SilentBeeper beeper;
-  ZeroRandom random;
+  DefaultRandom random;
   Form1 form(beeper, random);
   form.formLoad();
   form.Text1.text = "1";
@@ -32,7 +23,7 @@ BENCHMARK(BM_SetUp);
 // A right move on a blank cell, whose cell is made blank again for the next round.
 void BM_CellClick(benchmark::State& state) {
   SilentBeeper beeper;
-  ZeroRandom random;
+  DefaultRandom random;
   Form1 form(beeper, random);
   form.formLoad();
   form.Text1.text = "1";

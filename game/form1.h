@@ -33,6 +33,9 @@ class Form1 {
   void koset5();   // kotable 201-240
   void koset6();   // kotable 241-280
   void koset7();   // kotable 281-300
+  // All sixteen in the set-up's order: step 1 of every set-up, and the way
+  // the grid tools read the tables without a window.
+  void runLoaders();
 
   // --- event handlers ---
   void formLoad();
@@ -75,7 +78,6 @@ class Form1 {
   static constexpr int kMistakeLimit = 10;
 
  private:
-  void runLoaders();
   void showTimeText();
 
   Beeper& beeper_;

@@ -8,6 +8,12 @@ class Beeper {
   virtual void beep() = 0;
 };
 
+// For running the game's logic where nothing can be heard (tools, benchmarks).
+class SilentBeeper final : public Beeper {
+ public:
+  void beep() override {}
+};
+
 class RandomSource {
  public:
   virtual ~RandomSource() = default;

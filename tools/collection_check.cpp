@@ -1,12 +1,15 @@
 // The collection check: values, solution, rows, blocks, techniques and equivalence.
 #include "tools/collection_check.h"
 
+#include "game/random.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 
 #include "game/form1.h"
+#include "game/random.h"
 #include "tools/board_maps.h"
 #include "tools/core.h"
 #include "tools/equivalence.h"
@@ -376,16 +379,6 @@ void blockStatistics(const std::vector<Checked>& checked, const CheckRules& rule
   }
 }
 
-class SilentBeeper final : public Beeper {
- public:
-  void beep() override {}
-};
-
-class FixedRandom final : public RandomSource {
- public:
-  float next() override { return 0.0f; }
-};
-
 }  // namespace
 
 std::string_view ruleName(Rule rule) {
@@ -459,24 +452,9 @@ CheckReport checkTables(const ProblemTable& clues, const ProblemTable& answers, 
 
 LoadedTables loadCollection() {
   SilentBeeper beeper;
-  FixedRandom random;
+  DefaultRandom random;
   const auto form = std::make_unique<Form1>(beeper, random);
-  form->monset();
-  form->monset1();
-  form->monset2();
-  form->monset3();
-  form->monset4();
-  form->monset5();
-  form->monset6();
-  form->monset7();
-  form->koset();
-  form->koset1();
-  form->koset2();
-  form->koset3();
-  form->koset4();
-  form->koset5();
-  form->koset6();
-  form->koset7();
+  form->runLoaders();
   return {form->montable, form->kotable};
 }
 

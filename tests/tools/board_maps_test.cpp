@@ -82,7 +82,7 @@ TEST_P(SymmetricUnder, IsDetectedAndBrokenByOneCell) {
 INSTANTIATE_TEST_SUITE_P(Maps, SymmetricUnder, testing::ValuesIn(tools::kBoardMaps));
 
 TEST(BoardMaps, GivenPatternsHaveNoSymmetry) {
-  for (const int n : given::kProblems) {
+  for (const int n : given::problems()) {
     const Pattern clues = tools::cluePattern(given::clues(n));
     EXPECT_FALSE(tools::hasBoardSymmetry(clues)) << n;
     EXPECT_FALSE(tools::hasBoardSymmetry(~clues)) << n;  // the blank pattern alike

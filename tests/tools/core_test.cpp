@@ -44,7 +44,7 @@ TEST_P(GivenGridSearch, BoardCandidatesOfTheAnswerLessOneCell) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Given, GivenGridSearch, testing::ValuesIn(given::kProblems));
+INSTANTIATE_TEST_SUITE_P(Given, GivenGridSearch, testing::ValuesIn(given::problems()));
 
 TEST(CountSolutions, StopsAtTheLimit) {
   const Cells empty{};
@@ -61,7 +61,7 @@ TEST(CountSolutions, StopsAtTheLimit) {
 // crosswise: blanking them leaves exactly two solutions.
 TEST(CountSolutions, CountsBothFillingsOfAnOpenRectangle) {
   bool found = false;
-  for (const int n : given::kProblems) {
+  for (const int n : given::problems()) {
     const Cells a = given::answer(n);
     for (int r1 = 0; r1 < 9 && !found; ++r1) {
       for (int r2 = r1 + 1; r2 < 9 && !found; ++r2) {

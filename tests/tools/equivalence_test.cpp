@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/form1.h"
+#include "tests/tools/given_grids.h"
 
 namespace {
 
@@ -28,37 +28,18 @@ using Order = std::array<std::size_t, kSide>;  // new line i takes old line orde
 
 // ---- the built-in problems ----
 
-class SilentBeeper final : public Beeper {
- public:
-  void beep() override {}
-};
-
-class ZeroRandom final : public RandomSource {
- public:
-  float next() override { return 0.0f; }
-};
-
 struct Problem {
   int number;
   Cells answer;
   Pattern blanks;
 };
 
-constexpr std::array<int, 21> kProblemNumbers = {1,   5,   41,  68,  81,  85,  101, 121, 133, 144, 161,
-                                                 171, 174, 201, 210, 235, 241, 265, 280, 281, 300};
-
 // The listed problems, read through the sixteen loaders of a real window.
 const std::vector<Problem>& problems() {
   static const std::vector<Problem> all = [] {
-    SilentBeeper beeper;
-    ZeroRandom random;
-    Form1 form(beeper, random);
-    for (auto loader : {&Form1::monset, &Form1::monset1, &Form1::monset2, &Form1::monset3, &Form1::monset4,
-                        &Form1::monset5, &Form1::monset6, &Form1::monset7, &Form1::koset, &Form1::koset1,
-                        &Form1::koset2, &Form1::koset3, &Form1::koset4, &Form1::koset5, &Form1::koset6, &Form1::koset7})
-      (form.*loader)();
+    const tools::LoadedTables& form = given::tables();
     std::vector<Problem> out;
-    for (int n : kProblemNumbers) {
+    for (int n : given::problems()) {
       const auto& clues = form.montable[static_cast<std::size_t>(n)];
       const auto& answer = form.kotable[static_cast<std::size_t>(n)];
       if (!clues || !answer) continue;  // reported by the loaded-problems test below
@@ -276,7 +257,7 @@ Pattern tieHeavyPattern(unsigned seed) {
 // ---- tests ----
 
 TEST(EquivalenceData, EveryListedProblemIsLoadedWithACompleteAnswer) {
-  ASSERT_EQ(problems().size(), kProblemNumbers.size());
+  ASSERT_EQ(problems().size(), given::problems().size());
   for (const Problem& p : problems()) EXPECT_TRUE(isComplete(p.answer)) << "problem " << p.number;
 }
 

@@ -1,32 +1,28 @@
-// The clue and answer grids that the loaders hold, read through a real window.
+// The clue and answer grids that the loaders hold, and the problems given in full.
 #pragma once
 
-#include <optional>
+#include <span>
 
-#include "tests/game/fixture.h"
-#include "tools/core.h"
+#include "tools/collection_check.h"
+#include "tools/generator.h"
 
 namespace given {
 
-inline constexpr int kProblems[] = {1,   5,   41,  68,  81,  85,  101, 121, 133, 144, 161,
-                                    171, 174, 201, 210, 235, 241, 265, 280, 281, 300};
+inline std::span<const int> problems() { return tools::givenProblems(); }
 
-// The tables after one set-up: every loader has run once.
-inline const Form1& tables() {
-  static Game game;
-  static const bool loaded = (game.setUp(1), true);
-  (void)loaded;
-  return game.form;
+// Both tables as the sixteen loaders fill them.
+inline const tools::LoadedTables& tables() {
+  static const tools::LoadedTables loaded = tools::loadCollection();
+  return loaded;
 }
 
-inline tools::Cells cellsOf(const std::optional<ProblemGrid>& entry) {
-  tools::Cells cells{};
-  if (!entry) return cells;
-  for (std::size_t k = 0; k < cells.size(); ++k) cells[k] = (*entry)[k];
-  return cells;
+inline tools::Cells clues(int problem) {
+  const auto& entry = tables().montable[static_cast<std::size_t>(problem)];
+  return entry ? cellsOfGrid(*entry) : tools::Cells{};
 }
-
-inline tools::Cells clues(int problem) { return cellsOf(tables().montable[static_cast<std::size_t>(problem)]); }
-inline tools::Cells answer(int problem) { return cellsOf(tables().kotable[static_cast<std::size_t>(problem)]); }
+inline tools::Cells answer(int problem) {
+  const auto& entry = tables().kotable[static_cast<std::size_t>(problem)];
+  return entry ? cellsOfGrid(*entry) : tools::Cells{};
+}
 
 }  // namespace given

@@ -114,7 +114,7 @@ TEST_P(Soundness, PlacesOnlyTheAnswer) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Given, Soundness, testing::ValuesIn(given::kProblems));
+INSTANTIATE_TEST_SUITE_P(Given, Soundness, testing::ValuesIn(given::problems()));
 
 TEST(Ladder, NoTechniquesFillNothing) {
   const FillResult r = fill(given::clues(1), 0);
