@@ -1,0 +1,78 @@
+// What the player types into a text box stands in the game's state at once.
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+
+#include "fixture.h"
+#include "suites.h"
+
+class TypingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void typingReachesTheState_data();
+  void typingReachesTheState();
+  void typedNumberIsStepped();
+  void cursorStaysWhereTheTextIsUnchanged();
+};
+
+void TypingTest::typingReachesTheState_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("backspaces");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("byInputMethod");  // as a Japanese input method commits its text
+  QTest::addColumn<QString>("text");
+  QTest::newRow("Text1, a digit") << "Text1" << 0 << "2" << false << "12";
+  QTest::newRow("Text1, full-width digit") << "Text1" << 0 << "２" << true << "1２";
+  QTest::newRow("Text1, emptied") << "Text1" << 1 << "" << false << "";
+  QTest::newRow("Text1, replaced") << "Text1" << 1 << "300" << false << "300";
+  QTest::newRow("Text2") << "Text2" << 0 << "x" << false << "x";
+  QTest::newRow("Text3") << "Text3" << 2 << "" << false << "-1:-1:";
+}
+
+void TypingTest::typingReachesTheState() {
+  QFETCH(QString, box);
+  QFETCH(int, backspaces);
+  QFETCH(QString, typed);
+  QFETCH(bool, byInputMethod);
+  QFETCH(QString, text);
+  Game game;
+  QLineEdit* edit = game.textBox(qPrintable(box));
+  edit->end(false);
+  for (int i = 0; i < backspaces; ++i) QTest::keyClick(edit, Qt::Key_Backspace);
+  if (byInputMethod) {
+    QInputMethodEvent commit;
+    commit.setCommitString(typed);
+    QApplication::sendEvent(edit, &commit);
+  } else {
+    QTest::keyClicks(edit, typed);
+  }
+  QCOMPARE(edit->text(), text);
+  const Form1& form = game.form();
+  const TextBox& state = box == "Text1" ? form.Text1 : box == "Text2" ? form.Text2 : form.Text3;
+  QCOMPARE(QString::fromStdString(state.text), text);
+}
+
+void TypingTest::typedNumberIsStepped() {
+  Game game;
+  QTest::keyClicks(game.textBox("Text1"), "9");
+  game.click("Command3");
+  QCOMPARE(game.textBox("Text1")->text(), "20");
+}
+
+void TypingTest::cursorStaysWhereTheTextIsUnchanged() {
+  Game game;
+  QLineEdit* text1 = game.textBox("Text1");
+  QTest::keyClicks(text1, "23");
+  text1->setCursorPosition(1);
+  game.click("Command2");
+  QCOMPARE(text1->text(), "123");
+  QCOMPARE(text1->cursorPosition(), 1);
+}
+
+int runTypingTests(int argc, char** argv) {
+  TypingTest suite;
+  return QTest::qExec(&suite, argc, argv);
+}
+
+#include "typing_test.moc"
