@@ -39,15 +39,14 @@ const std::array<TextBox, 3> kTextBoxes{{
 }};
 
 // A label wraps its caption where its box holds two lines or more: the rules
-// banner, the status messages and the how-to text, and the two one-line
-// captions that the installed faces set wider than their boxes.
+// banner, the status messages and the how-to text.
 const std::array<Label, 14> kLabels{{
     {"Label1", "第\u3000\u3000\u3000\u3000問", {6240, 1440, 1695, 495}, kLarge, Align::Left, false,
      std::nullopt, std::nullopt},
     {"Label2", "使用する色（9色）", {1200, 6360, 2295, 255}, kSmall, Align::Centre, false, std::nullopt,
      std::nullopt},
     {"Label3", "", {6240, 3240, 3615, 735}, kSmallBold, Align::Centre, true, 0x00C0FFFF, 0x000000C0},
-    {"Label4", "お手つき回数\u3000\u3000\u3000\u3000回", {6960, 2745, 2295, 495}, kSmall, Align::Left, true,
+    {"Label4", "お手つき回数\u3000\u3000\u3000\u3000回", {6960, 2745, 2295, 495}, kSmall, Align::Left, false,
      std::nullopt, std::nullopt},
     {"Label5", "\u3000選択色", {4920, 6240, 975, 375}, kSmall, Align::Left, false, std::nullopt, std::nullopt},
     {"Label6",
@@ -71,7 +70,7 @@ const std::array<Label, 14> kLabels{{
      "お手つきを１０回するとやり直しです。問題ははじめは易しく番号に従い３段階で難しくなっています。",
      {6360, 5400, 3495, 2775}, kSmall, Align::Left, true, 0x00FFFFFF, 0x00008000},
     {"Label12", "", {240, 8280, 3495, 315}, kSmall, Align::Left, false, std::nullopt, 0x00008000},
-    {"Label13", "2026年12月21日", {8400, 9720, 1455, 495}, kSmall, Align::Left, true, std::nullopt, 0x00008080},
+    {"Label13", "2026年12月21日", {8400, 9720, 1455, 495}, kSmall, Align::Left, false, std::nullopt, 0x00008080},
     {"Label15", "", {3960, 8280, 3495, 255}, kSmall, Align::Left, false, std::nullopt, 0x00008000},
 }};
 

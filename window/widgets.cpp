@@ -1,6 +1,8 @@
 // Qt widgets made from the layout tables, and the conversions from layout units.
 #include "window/widgets.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -60,6 +62,10 @@ QLabel* makeLabel(const layout::Label& row, QWidget* parent) {
   label->setFont(fonts::fontFor(row.font));
   label->setAlignment(Qt::AlignTop | (row.align == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
   label->setWordWrap(row.wordWrap);
+  // A one-line caption on a clear label runs on past its box where the
+  // installed face sets it wider than the box, instead of losing its end.
+  if (!row.wordWrap && !row.back && row.align == layout::Align::Left)
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
   if (row.back) {
     label->setAutoFillBackground(true);
     setColour(label, QPalette::Window, *row.back);
