@@ -1,27 +1,10 @@
 // A Form1 with a counting beeper and pinned random values, and moves to drive it.
 #pragma once
 
-#include <deque>
 #include <string>
 
 #include "game/form1.h"
-
-class CountingBeeper final : public Beeper {
- public:
-  void beep() override { ++count; }
-  int count = 0;
-};
-
-class PinnedRandom final : public RandomSource {
- public:
-  float next() override {
-    if (values.empty()) return 0.0f;
-    const float v = values.front();
-    values.pop_front();
-    return v;
-  }
-  std::deque<float> values;
-};
+#include "tests/fakes.h"
 
 struct Game {
   CountingBeeper beeper;

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 Game::Game() {
+  random.otherwise = 0.5f;  // every random pick gives problem 151
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) qFatal("the game window was never shown");
 }

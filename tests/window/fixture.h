@@ -9,21 +9,9 @@
 #include <QWidget>
 
 #include "game/form1.h"
+#include "tests/fakes.h"
 #include "window/main_window.h"
 #include "window/picture_box.h"
-
-class CountingBeeper final : public Beeper {
- public:
-  void beep() override { ++count; }
-  int count = 0;
-};
-
-// Always yields the same value, so a random pick is known in advance.
-class PinnedRandom final : public RandomSource {
- public:
-  float next() override { return value; }
-  float value = 0.5f;  // picks problem 151
-};
 
 struct Game {
   Game();
