@@ -117,22 +117,22 @@ void drawEmpty(std::array<bool, 27>& empty, int first, int n, Rng& rng) {
 
 // Takes clues away in a random order while the guiding technique sets still
 // fill the grid, down to the wanted count exactly; nullopt when it stalls above.
-std::optional<Cells> removeDown(const ProblemSpec& spec, const Cells& start, const std::array<bool, 27>& forcedEmpty,
+std::optional<Cells> removeDown(const ProblemTarget& target, const Cells& start, const std::array<bool, 27>& forcedEmpty,
                                 Rng& rng) {
   Cells g = start;
   ClueCounts counts(g);
-  if (counts.total < spec.clues) return std::nullopt;
+  if (counts.total < target.clues) return std::nullopt;
   std::vector<int> order;
   for (int k = 0; k < grid::kCells; ++k) {
     if (g[static_cast<std::size_t>(k)] != 0) order.push_back(k);
   }
   shuffle(order, rng);
-  const bool exactEmpty = spec.emptyUnits.has_value();
+  const bool exactEmpty = target.emptyUnits.has_value();
   for (const int k : order) {
-    if (counts.total == spec.clues) break;
+    if (counts.total == target.clues) break;
     const auto sk = static_cast<std::size_t>(k);
     const int v = g[sk];
-    if (spec.allColoursShown && counts.colour[static_cast<std::size_t>(v)] == 1) continue;
+    if (target.allColoursShown && counts.colour[static_cast<std::size_t>(v)] == 1) continue;
     int emptied = 0;
     bool forbidden = false;
     for (const int u : {grid::rowOf(k), 9 + grid::columnOf(k), 18 + grid::blockOf(k)}) {
@@ -140,15 +140,15 @@ std::optional<Cells> removeDown(const ProblemSpec& spec, const Cells& start, con
       ++emptied;
       if (exactEmpty && !forcedEmpty[static_cast<std::size_t>(u)]) forbidden = true;
     }
-    if (forbidden || (!exactEmpty && counts.emptyUnits() + emptied > spec.maxEmptyUnits)) continue;
+    if (forbidden || (!exactEmpty && counts.emptyUnits() + emptied > target.maxEmptyUnits)) continue;
     g[sk] = 0;
-    if (fillsAll(spec.mustFill, g)) {
+    if (fillsAll(target.mustFill, g)) {
       counts.add(k, v, -1);
     } else {
       g[sk] = static_cast<std::int16_t>(v);
     }
   }
-  if (counts.total != spec.clues) return std::nullopt;
+  if (counts.total != target.clues) return std::nullopt;
   return g;
 }
 
@@ -158,10 +158,10 @@ std::span<const int> givenProblems() { return kGiven; }
 
 bool isGiven(int problem) { return std::find(std::begin(kGiven), std::end(kGiven), problem) != std::end(kGiven); }
 
-ProblemSpec specOf(int problem, Minimality minimal) {
+ProblemTarget targetOf(int problem, Minimality minimal) {
   const ProblemRequirement& row = requirement(problem);
   const BlockRequirement& block = blockOf(problem);
-  ProblemSpec s;
+  ProblemTarget s;
   s.problem = problem;
   s.clues = row.clues;
   if (row.grade > 0) {
@@ -197,46 +197,46 @@ ProblemSpec specOf(int problem, Minimality minimal) {
   return s;
 }
 
-bool meetsSpec(const ProblemSpec& spec, const Cells& clues, const Cells& answer) {
+bool meetsTarget(const ProblemTarget& target, const Cells& clues, const Cells& answer) {
   const ClueCounts counts(clues);
-  if (counts.total != spec.clues) return false;
+  if (counts.total != target.clues) return false;
   for (int u = 0; u < 27; ++u) {
-    const int cap = u < 9 ? spec.maxRowClues : u < 18 ? spec.maxColumnClues : spec.maxBlockClues;
+    const int cap = u < 9 ? target.maxRowClues : u < 18 ? target.maxColumnClues : target.maxBlockClues;
     if (counts.unit[static_cast<std::size_t>(u)] > cap) return false;
   }
   for (int c = 1; c <= 9; ++c) {
     const int n = counts.colour[static_cast<std::size_t>(c)];
-    if (n > spec.maxColourClues) return false;
-    if (c == spec.absentColour ? n != 0 : (spec.allColoursShown && n == 0)) return false;
+    if (n > target.maxColourClues) return false;
+    if (c == target.absentColour ? n != 0 : (target.allColoursShown && n == 0)) return false;
   }
-  if (spec.emptyUnits ? counts.empty() != *spec.emptyUnits : counts.emptyUnits() > spec.maxEmptyUnits) return false;
+  if (target.emptyUnits ? counts.empty() != *target.emptyUnits : counts.emptyUnits() > target.maxEmptyUnits) return false;
   if (hasBoardSymmetry(cluePattern(clues))) return false;
-  if (spec.noFullDiagonal && fullDiagonal(answer)) return false;
+  if (target.noFullDiagonal && fullDiagonal(answer)) return false;
   for (std::size_t k = 0; k < clues.size(); ++k) {
     if (clues[k] != 0 && clues[k] != answer[k]) return false;
   }
-  for (const unsigned t : spec.mustNotFill) {
+  for (const unsigned t : target.mustNotFill) {
     if (fills(clues, t)) return false;
   }
-  if (!fillsAll(spec.mustFill, clues)) return false;
+  if (!fillsAll(target.mustFill, clues)) return false;
   for (const TechniqueFact& f : techniqueFacts()) {
-    if (f.problem == spec.problem && f.filledCount >= 0 && fill(clues, f.techniques).filled != f.filledCount) return false;
+    if (f.problem == target.problem && f.filledCount >= 0 && fill(clues, f.techniques).filled != f.filledCount) return false;
   }
   Cells first{};
   if (countSolutions(clues, 2, &first) != 1 || first != answer) return false;
-  if (spec.minimal != Minimality::kAny && isMinimal(clues) != (spec.minimal == Minimality::kMinimal)) return false;
+  if (target.minimal != Minimality::kAny && isMinimal(clues) != (target.minimal == Minimality::kMinimal)) return false;
   return true;
 }
 
-std::optional<Candidate> tryAttempt(const ProblemSpec& spec, std::uint64_t seed, int attempt) {
-  Rng rng(streamSeed(seed, spec.problem, attempt));
+std::optional<Candidate> tryAttempt(const ProblemTarget& target, std::uint64_t seed, int attempt) {
+  Rng rng(streamSeed(seed, target.problem, attempt));
   Cells answer = randomCompleteGrid(rng);
-  while (spec.noFullDiagonal && fullDiagonal(answer)) answer = randomCompleteGrid(rng);
+  while (target.noFullDiagonal && fullDiagonal(answer)) answer = randomCompleteGrid(rng);
   std::array<bool, 27> forcedEmpty{};
-  if (spec.emptyUnits) {
-    drawEmpty(forcedEmpty, 0, spec.emptyUnits->rows, rng);
-    drawEmpty(forcedEmpty, 9, spec.emptyUnits->columns, rng);
-    drawEmpty(forcedEmpty, 18, spec.emptyUnits->blocks, rng);
+  if (target.emptyUnits) {
+    drawEmpty(forcedEmpty, 0, target.emptyUnits->rows, rng);
+    drawEmpty(forcedEmpty, 9, target.emptyUnits->columns, rng);
+    drawEmpty(forcedEmpty, 18, target.emptyUnits->blocks, rng);
   }
   Cells start = answer;
   for (int k = 0; k < grid::kCells; ++k) {
@@ -244,12 +244,12 @@ std::optional<Candidate> tryAttempt(const ProblemSpec& spec, std::uint64_t seed,
     const bool inEmpty = forcedEmpty[static_cast<std::size_t>(grid::rowOf(k))] ||
                          forcedEmpty[static_cast<std::size_t>(9 + grid::columnOf(k))] ||
                          forcedEmpty[static_cast<std::size_t>(18 + grid::blockOf(k))];
-    if (inEmpty || answer[sk] == spec.absentColour) start[sk] = 0;
+    if (inEmpty || answer[sk] == target.absentColour) start[sk] = 0;
   }
-  if (!fillsAll(spec.mustFill, start)) return std::nullopt;
+  if (!fillsAll(target.mustFill, start)) return std::nullopt;
   for (int order = 0; order < kOrdersPerAttempt; ++order) {
-    const std::optional<Cells> clues = removeDown(spec, start, forcedEmpty, rng);
-    if (clues && meetsSpec(spec, *clues, answer)) return Candidate{*clues, answer};
+    const std::optional<Cells> clues = removeDown(target, start, forcedEmpty, rng);
+    if (clues && meetsTarget(target, *clues, answer)) return Candidate{*clues, answer};
   }
   return std::nullopt;
 }
@@ -282,7 +282,7 @@ std::vector<Minimality> chooseMinimality(const BlockRequirement& block, const Pr
 namespace {
 
 struct Job {
-  ProblemSpec spec;
+  ProblemTarget target;
   int attempt = -1;  // the attempt that gave the candidate
   std::optional<Candidate> found;
   int tried = 0;
@@ -293,7 +293,7 @@ void search(Job& job, std::uint64_t seed, int from) {
   job.found.reset();
   for (int a = from; a < kAttemptLimit; ++a) {
     ++job.tried;
-    if (std::optional<Candidate> c = tryAttempt(job.spec, seed, a)) {
+    if (std::optional<Candidate> c = tryAttempt(job.target, seed, a)) {
       job.found = c;
       job.attempt = a;
       return;
@@ -314,20 +314,20 @@ GenerateReport generate(ProblemTable& clues, ProblemTable& answers, const Genera
     for (int n = block.first; n <= block.last; ++n) {
       if (isGiven(n)) continue;
       Job j;
-      j.spec = specOf(n, chosen[static_cast<std::size_t>(n - block.first)]);
+      j.target = targetOf(n, chosen[static_cast<std::size_t>(n - block.first)]);
       jobs.push_back(std::move(j));
       clues[static_cast<std::size_t>(n)].reset();
       answers[static_cast<std::size_t>(n)].reset();
     }
   }
-  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.spec.problem < b.spec.problem; });
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.target.problem < b.target.problem; });
 
   // Search every problem on its own, in parallel: the hardest (fewest clues, grade 1) first.
   std::vector<std::size_t> schedule(jobs.size());
   for (std::size_t i = 0; i < schedule.size(); ++i) schedule[i] = i;
   std::stable_sort(schedule.begin(), schedule.end(), [&](std::size_t a, std::size_t b) {
-    const auto weight = [](const ProblemSpec& s) { return (s.mustFill.front() == kStepsA ? 0 : 100) + s.clues; };
-    return weight(jobs[a].spec) < weight(jobs[b].spec);
+    const auto weight = [](const ProblemTarget& s) { return (s.mustFill.front() == kStepsA ? 0 : 100) + s.clues; };
+    return weight(jobs[a].target) < weight(jobs[b].target);
   });
   std::atomic<std::size_t> next{0};
   std::mutex lock;
@@ -338,7 +338,7 @@ GenerateReport generate(ProblemTable& clues, ProblemTable& answers, const Genera
       search(job, options.seed, 0);
       const std::lock_guard<std::mutex> guard(lock);
       ++done;
-      if (options.progress) options.progress(job.spec.problem, job.tried, done, static_cast<int>(jobs.size()));
+      if (options.progress) options.progress(job.target.problem, job.tried, done, static_cast<int>(jobs.size()));
     }
   };
   const int threads = std::max(1, options.threads);
@@ -364,8 +364,8 @@ GenerateReport generate(ProblemTable& clues, ProblemTable& answers, const Genera
       const Cells answerForm = canonicalAnswer(job.found->answer);
       const CanonicalPattern patternForm = canonicalPattern(cluePattern(job.found->clues));
       if (answerForms.count(answerForm) == 0 && patternForms.count(patternForm) == 0) {
-        answerForms.emplace(answerForm, job.spec.problem);
-        patternForms.emplace(patternForm, job.spec.problem);
+        answerForms.emplace(answerForm, job.target.problem);
+        patternForms.emplace(patternForm, job.target.problem);
         break;
       }
       ++report.clashes;
@@ -373,7 +373,7 @@ GenerateReport generate(ProblemTable& clues, ProblemTable& answers, const Genera
     }
     report.attempts += job.tried;
     if (!job.found) continue;
-    const auto n = static_cast<std::size_t>(job.spec.problem);
+    const auto n = static_cast<std::size_t>(job.target.problem);
     clues[n] = makeProblemGrid(job.found->clues);
     answers[n] = makeProblemGrid(job.found->answer);
     ++report.generated;

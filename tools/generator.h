@@ -18,7 +18,7 @@ bool isGiven(int problem);
 
 // Everything one generated grid must meet, gathered from its row, its block,
 // its technique facts and the generator's choice of minimality.
-struct ProblemSpec {
+struct ProblemTarget {
   int problem = 0;
   int clues = 0;
   std::vector<unsigned> mustFill;     // technique sets that fill the grid (the first one guides removal)
@@ -35,19 +35,19 @@ struct ProblemSpec {
   bool noFullDiagonal = false;
 };
 
-// The spec of problem n with the given minimality (kAny keeps the row's own).
-ProblemSpec specOf(int problem, Minimality minimal);
+// The target of problem n with the given minimality (kAny keeps the row's own).
+ProblemTarget targetOf(int problem, Minimality minimal);
 
-// True when the clue grid and its answer meet every rule of the spec that
+// True when the clue grid and its answer meet every rule of the target that
 // concerns the grid alone (equivalence with other problems excepted).
-bool meetsSpec(const ProblemSpec& spec, const Cells& clues, const Cells& answer);
+bool meetsTarget(const ProblemTarget& target, const Cells& clues, const Cells& answer);
 
 // One attempt: a grid drawn from the stream of (seed, problem, attempt).
 struct Candidate {
   Cells clues{};
   Cells answer{};
 };
-std::optional<Candidate> tryAttempt(const ProblemSpec& spec, std::uint64_t seed, int attempt);
+std::optional<Candidate> tryAttempt(const ProblemTarget& target, std::uint64_t seed, int attempt);
 
 // The seed from which the committed collection was generated.
 inline constexpr std::uint64_t kCollectionSeed = 1;

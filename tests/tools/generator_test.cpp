@@ -77,26 +77,26 @@ TEST(Generator, FirstBlocksMeetTheirRules) {
   const CheckReport report = checkTables(tables->montable, tables->kotable, collectionRules());
   for (const Failure& f : report.failures) ADD_FAILURE() << f.line();
   for (int n = 2; n <= 80; ++n) {
-    const ProblemSpec spec = specOf(n, Minimality::kAny);
+    const ProblemTarget target = targetOf(n, Minimality::kAny);
     tools::Cells clues{};
     tools::Cells answer{};
     std::copy_n(tables->montable[static_cast<std::size_t>(n)]->begin(), 81, clues.begin());
     std::copy_n(tables->kotable[static_cast<std::size_t>(n)]->begin(), 81, answer.begin());
-    EXPECT_TRUE(meetsSpec(spec, clues, answer)) << n;
+    EXPECT_TRUE(meetsTarget(target, clues, answer)) << n;
   }
 }
 
 TEST(Generator, SpecGathersTheTechniqueFacts) {
-  const ProblemSpec p150 = specOf(150, Minimality::kAny);
+  const ProblemTarget p150 = targetOf(150, Minimality::kAny);
   EXPECT_EQ(std::vector<unsigned>{kStepsAtoC | kNakedPair}, p150.mustFill);
   EXPECT_NE(p150.mustNotFill.end(), std::find(p150.mustNotFill.begin(), p150.mustNotFill.end(), kStepsAtoC));
   EXPECT_NE(p150.mustNotFill.end(), std::find(p150.mustNotFill.begin(), p150.mustNotFill.end(), kStepsAtoC | kLocked));
-  const ProblemSpec p290 = specOf(290, Minimality::kNotMinimal);
+  const ProblemTarget p290 = targetOf(290, Minimality::kNotMinimal);
   EXPECT_EQ(std::vector<unsigned>{kRungSet[3]}, p290.mustFill);
   EXPECT_EQ(std::vector<unsigned>{kRungSet[2]}, p290.mustNotFill);
   EXPECT_TRUE(p290.noFullDiagonal);
   EXPECT_EQ(Minimality::kNotMinimal, p290.minimal);
-  EXPECT_EQ(Minimality::kMinimal, specOf(5, Minimality::kNotMinimal).minimal);  // a stated fact wins
+  EXPECT_EQ(Minimality::kMinimal, targetOf(5, Minimality::kNotMinimal).minimal);  // a stated fact wins
 }
 
 struct MinimalityCase {
