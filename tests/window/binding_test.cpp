@@ -38,7 +38,9 @@ class BindingTest : public QObject {
   void pressWithoutClickSetsOnlySelcolor_data();
   void pressWithoutClickSetsOnlySelcolor();
   void everyPressOfADoubleClickCounts();
+  void lastRightMoveCompletesTheProblem_data();
   void lastRightMoveCompletesTheProblem();
+  void tenthMistakeEndsTheAttempt();
 };
 
 void BindingTest::buttonsReachTheirHandlers_data() {
@@ -190,11 +192,23 @@ void BindingTest::everyPressOfADoubleClickCounts() {
   QCOMPARE(game.beeper.count, 2);
 }
 
+// One problem of each block of loaders, the first and the last among them.
+void BindingTest::lastRightMoveCompletesTheProblem_data() {
+  QTest::addColumn<int>("problem");
+  for (const int n : {1, 41, 81, 150, 161, 201, 265, 281, 300}) QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
 void BindingTest::lastRightMoveCompletesTheProblem() {
+  QFETCH(int, problem);
   Game game;
-  game.setUpProblem("1");
-  const ProblemGrid& clues = *game.form().montable[1];
-  const ProblemGrid& answer = *game.form().kotable[1];
+  game.setUpProblem(qPrintable(QString::number(problem)));
+  const ProblemGrid& clues = *game.form().montable[static_cast<std::size_t>(problem)];
+  const ProblemGrid& answer = *game.form().kotable[static_cast<std::size_t>(problem)];
+  for (int k = 0; k < 81; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const QColor shown = Game::colourAt(game.box("Picture1", k));
+    QCOMPARE(shown, clues[i] == 0 ? kBlank : Game::colourAt(game.box("Picture2", clues[i] - 1)));
+  }
   for (int k = 0; k < 81; ++k) {
     const auto i = static_cast<std::size_t>(k);
     if (clues[i] != 0) continue;
@@ -206,6 +220,20 @@ void BindingTest::lastRightMoveCompletesTheProblem() {
   QCOMPARE(qobject_cast<QLabel*>(game.control("Label3"))->text(), QStringLiteral("正解です。時間は 0: 0: 0でした。"));
   QCOMPARE(game.textBox("Text3")->text(), "");
   QVERIFY(!game.window.findChild<QTimer*>("Timer1")->isActive());
+}
+
+void BindingTest::tenthMistakeEndsTheAttempt() {
+  Game game;
+  game.setUpProblem("300");
+  for (int i = 0; i < 10; ++i) game.click(game.box("Picture1", kClue));
+  QCOMPARE(game.beeper.count, 10);
+  QCOMPARE(game.textBox("Text2")->text(), "10");
+  QCOMPARE(qobject_cast<QLabel*>(game.control("Label3"))->text(), QStringLiteral("お手つきを１０回したのでやり直しです。"));
+  QCOMPARE(game.textBox("Text3")->text(), "");
+  QVERIFY(!game.window.findChild<QTimer*>("Timer1")->isActive());
+  game.click(game.box("Picture1", kClue));  // ended: judged no more
+  QCOMPARE(game.beeper.count, 10);
+  QCOMPARE(game.textBox("Text3")->text(), " 0: 0: 0");
 }
 
 int runBindingTests(int argc, char** argv) {
