@@ -41,8 +41,9 @@ const std::array<TextBox, 3> kTextBoxes{{
 // A label wraps its caption where its box holds two lines or more: the rules
 // banner, the status messages and the how-to text.
 const std::array<Label, 14> kLabels{{
+    // 問 must end before the step buttons, which begin at 7800.
     {"Label1", "第\u3000\u3000\u3000\u3000問", {6240, 1440, 1695, 495}, kLarge, Align::Left, false,
-     std::nullopt, std::nullopt},
+     std::nullopt, std::nullopt, 7800 - 6240},
     {"Label2", "使用する色（9色）", {1200, 6360, 2295, 255}, kSmall, Align::Centre, false, std::nullopt,
      std::nullopt},
     {"Label3", "", {6240, 3240, 3615, 735}, kSmallBold, Align::Centre, true, 0x00C0FFFF, 0x000000C0},

@@ -67,6 +67,9 @@ struct Label {
   bool wordWrap;
   std::optional<Colour> back;
   std::optional<Colour> fore;
+  // How far a one-line caption may reach from the label's left edge, in
+  // twips, where a control on top covers the rest of the box; 0: the box.
+  int room = 0;
 };
 
 extern const Window kWindow;

@@ -1,8 +1,7 @@
 // Qt widgets made from the layout tables, and the conversions from layout units.
 #include "window/widgets.h"
 
-#include <algorithm>
-
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -20,6 +19,17 @@ void setColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
   QPalette palette = widget->palette();
   palette.setColor(role, colorOf(colour));
   widget->setPalette(palette);
+}
+
+// A one-line caption that the installed face sets wider than its room is set
+// with tighter letter spacing until it fits, so that its last character shows.
+void fitCaption(QLabel* label, int room) {
+  QFont font = label->font();
+  const QString caption = label->text();
+  const qreal width = QFontMetricsF(font).horizontalAdvance(caption);
+  if (caption.isEmpty() || width <= room) return;
+  font.setLetterSpacing(QFont::AbsoluteSpacing, (room - width) / static_cast<qreal>(caption.size()));
+  label->setFont(font);
 }
 
 }  // namespace
@@ -62,10 +72,7 @@ QLabel* makeLabel(const layout::Label& row, QWidget* parent) {
   label->setFont(fonts::fontFor(row.font));
   label->setAlignment(Qt::AlignTop | (row.align == layout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
   label->setWordWrap(row.wordWrap);
-  // A one-line caption on a clear label runs on past its box where the
-  // installed face sets it wider than the box, instead of losing its end.
-  if (!row.wordWrap && !row.back && row.align == layout::Align::Left)
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+  if (!row.wordWrap) fitCaption(label, row.room > 0 ? layout::pixels(row.room) : label->width());
   if (row.back) {
     label->setAutoFillBackground(true);
     setColour(label, QPalette::Window, *row.back);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,7 @@ class LayoutTest : public QObject {
   void geometry();
   void clientAreaShowsAllButTheDate();
   void controlsKeepTheirPlacesWhenResized();
+  void oneLineCaptionsShowTheirLastCharacter();
   void windowCaption();
   void backgrounds_data();
   void backgrounds();
@@ -124,15 +126,7 @@ void LayoutTest::geometry() {
   QFETCH(QRect, rect);
   Game game;
   QWidget* control = game.control(name);
-  QCOMPARE(control->pos(), rect.topLeft());
-  QCOMPARE(control->height(), rect.height());
-  if (control->width() != rect.width()) {
-    // Only a one-line clear label may run on, and only as far as its caption.
-    auto* label = qobject_cast<QLabel*>(control);
-    QVERIFY2(label != nullptr && !label->wordWrap(), qPrintable(name));
-    QCOMPARE(control->width(), label->sizeHint().width());
-    QVERIFY(control->width() > rect.width());
-  }
+  QCOMPARE(control->geometry(), rect);
   QCOMPARE(control->parentWidget(), parent.isEmpty() ? &game.window : game.control(parent));
 }
 
@@ -147,13 +141,26 @@ void LayoutTest::clientAreaShowsAllButTheDate() {
   }
 }
 
+// A one-line caption ends inside its box and, for 第 … 問, before the step buttons.
+void LayoutTest::oneLineCaptionsShowTheirLastCharacter() {
+  Game game;
+  for (auto* label : game.window.findChildren<QLabel*>()) {
+    if (label->wordWrap() || label->text().isEmpty()) continue;
+    const qreal width = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+    QVERIFY2(width <= label->width() + 0.5, qPrintable(label->objectName()));
+  }
+  auto* label1 = qobject_cast<QLabel*>(game.control("Label1"));
+  const qreal end = label1->x() + QFontMetricsF(label1->font()).horizontalAdvance(label1->text());
+  QVERIFY(end <= game.control("Command5")->x() + 0.5);
+}
+
 void LayoutTest::controlsKeepTheirPlacesWhenResized() {
   Game game;
   QVERIFY(game.window.minimumSize().width() < 676 && game.window.maximumSize().height() > 700);
   game.window.resize(700, 700);
   QTRY_COMPARE(game.window.size(), QSize(700, 700));
   QCOMPARE(game.control("Command1")->geometry(), QRect(576, 80, 81, 49));
-  QCOMPARE(game.control("Label13")->pos(), QPoint(560, 648));
+  QCOMPARE(game.control("Label13")->geometry(), QRect(560, 648, 97, 33));
   QVERIFY(game.window.rect().contains(game.control("Label13")->geometry()));
 }
 
