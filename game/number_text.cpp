@@ -113,7 +113,12 @@ double stepNumberOf(std::string_view text) {
 }
 
 std::string shortestText(double value) {
-  std::array<char, 64> buffer{};
-  const std::to_chars_result r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  // Whole numbers that a double holds exactly are written out in digits
+  // ("100000", not "1e+05"); anything else in its shortest form.
+  std::array<char, 400> buffer{};
+  const bool digits = std::trunc(value) == value && std::fabs(value) < 1e15;
+  const std::to_chars_result r =
+      digits ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
+             : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return std::string(buffer.data(), r.ptr);
 }

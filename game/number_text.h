@@ -19,5 +19,6 @@ std::optional<int> problemNumberOf(std::string_view text);
 // values beyond double range included).
 double stepNumberOf(std::string_view text);
 
-// The shortest decimal text that reads back as the value ("42", "3.5").
+// The shortest decimal text that reads back as the value ("42", "3.5"); a
+// whole number below 10^15 always in plain digits ("100000").
 std::string shortestText(double value);

@@ -15,8 +15,9 @@ void Form1::command1Click() {
   }
   const auto n = static_cast<std::size_t>(*number);
 
-  // 1. Rebuild both tables. Only a problem whose grids are loaded can be set up;
-  //    the tables then hold the same values as before, so nothing has changed.
+  // 1. Rebuild both tables. The loaders fill every problem 1-300; were an
+  //    entry ever missing, its number would be refused like any other text
+  //    (the tables were rebuilt with the values they held, so nothing changed).
   runLoaders();
   if (!montable[n] || !kotable[n]) {
     beeper_.beep();

@@ -140,8 +140,8 @@ TEST(LoadedTablesTest, CluesAgreeWithAnswersAndEveryColourStandsNineTimes) {
   Game g;
   g.setUp(1);
   for (std::size_t n = 1; n <= kProblemCount; ++n) {
-    ASSERT_EQ(g.form.montable[n].has_value(), g.form.kotable[n].has_value()) << n;
-    if (!g.form.montable[n]) continue;
+    ASSERT_TRUE(g.form.montable[n]) << n;
+    ASSERT_TRUE(g.form.kotable[n]) << n;
     std::array<int, 10> count{};
     for (std::size_t k = 0; k < grid::kCells; ++k) {
       const int clue = (*g.form.montable[n])[k];

@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"-5", Button::kUp1, "-4"}, StepCase{"2.5", Button::kUp1, "3.5"},
         StepCase{"1e2", Button::kUp10, "110"}, StepCase{" ４２ ", Button::kUp1, "43"},
         StepCase{"+7", Button::kDown1, "6"}, StepCase{"1e300", Button::kDown1, "1e+300"},
+        StepCase{"100001", Button::kDown1, "100000"}, StepCase{"1e6", Button::kUp10, "1"},
+        StepCase{"-1e6", Button::kUp10, "-999990"},
         // No number: stepped as 0.
         StepCase{"abc", Button::kUp1, "1"}, StepCase{"abc", Button::kDown1, "300"},
         StepCase{"", Button::kUp10, "10"}, StepCase{"inf", Button::kUp1, "1"},
@@ -87,6 +89,17 @@ INSTANTIATE_TEST_SUITE_P(Draws, RandomPickTest,
                          testing::Values(PickCase{0.0f, "1"}, PickCase{0.02f, "7"}, PickCase{0.5f, "151"},
                                          PickCase{DefaultRandom::kLargest, "300"},
                                          PickCase{1.0f, "300"}, PickCase{-0.5f, "1"}));
+
+// Every start of the program draws these picks first: the start state is fixed.
+TEST(DefaultRandomTest, EveryStartPicksTheSameProblems) {
+  CountingBeeper beeper;
+  DefaultRandom random;
+  Form1 form(beeper, random);
+  for (const char* want : {"53", "174", "260", "258", "149", "287"}) {
+    form.command7Click();
+    EXPECT_EQ(form.Text1.text, want);
+  }
+}
 
 TEST(DefaultRandomTest, EveryStartDrawsTheSameSequenceWithinRange) {
   DefaultRandom a;

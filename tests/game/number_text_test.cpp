@@ -55,6 +55,9 @@ TEST(ShortestTextTest, WritesTheShortestDecimalThatReadsBack) {
   EXPECT_EQ(shortestText(3.5), "3.5");
   EXPECT_EQ(shortestText(-7), "-7");
   EXPECT_EQ(shortestText(0.1 + 1), "1.1");
+  EXPECT_EQ(shortestText(100000), "100000");
+  EXPECT_EQ(shortestText(-1000000), "-1000000");
+  EXPECT_EQ(shortestText(999999999999999), "999999999999999");
   EXPECT_EQ(stepNumberOf(shortestText(1e300)), 1e300);
 }
 

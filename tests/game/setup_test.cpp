@@ -44,12 +44,10 @@ TEST(SetUpTest, EveryLoadedGridEndsInOneAndTwoSetUpsLeaveEqualTables) {
   const ProblemTable clues = g.form.montable;
   const ProblemTable answers = g.form.kotable;
   for (std::size_t n = 1; n <= kProblemCount; ++n) {
-    if (clues[n]) {
-      EXPECT_EQ((*clues[n])[81], 1) << n;
-    }
-    if (answers[n]) {
-      EXPECT_EQ((*answers[n])[81], 1) << n;
-    }
+    ASSERT_TRUE(clues[n]) << n;
+    ASSERT_TRUE(answers[n]) << n;
+    EXPECT_EQ((*clues[n])[81], 1) << n;
+    EXPECT_EQ((*answers[n])[81], 1) << n;
   }
   g.setUp(300);
   EXPECT_EQ(g.form.montable, clues);

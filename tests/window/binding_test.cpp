@@ -217,7 +217,10 @@ void BindingTest::lastRightMoveCompletesTheProblem() {
   }
   QCOMPARE(game.beeper.count, 1);
   QCOMPARE(game.form().misscount, 0);
-  QCOMPARE(qobject_cast<QLabel*>(game.control("Label3"))->text(), QStringLiteral("正解です。時間は 0: 0: 0でした。"));
+  // The clock runs while the clicks are delivered; it reads a second or two at most.
+  QVERIFY(game.form().elapsed <= 2);
+  QCOMPARE(qobject_cast<QLabel*>(game.control("Label3"))->text(),
+           QStringLiteral("正解です。時間は%1でした。").arg(QString::fromStdString(game.form().timetext)));
   QCOMPARE(game.textBox("Text3")->text(), "");
   QVERIFY(!game.window.findChild<QTimer*>("Timer1")->isActive());
 }
@@ -233,7 +236,8 @@ void BindingTest::tenthMistakeEndsTheAttempt() {
   QVERIFY(!game.window.findChild<QTimer*>("Timer1")->isActive());
   game.click(game.box("Picture1", kClue));  // ended: judged no more
   QCOMPARE(game.beeper.count, 10);
-  QCOMPARE(game.textBox("Text3")->text(), " 0: 0: 0");
+  QCOMPARE(game.textBox("Text3")->text(), QString::fromStdString(game.form().timetext));
+  QVERIFY(game.textBox("Text3")->text().startsWith(" 0: 0: "));
 }
 
 int runBindingTests(int argc, char** argv) {
