@@ -5,6 +5,20 @@
 
 #include "game/platform.h"
 
+// The output function of splitmix64: every bit of z stirred into every bit.
+constexpr std::uint64_t mix64(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
+
+// One step of splitmix64: advances the state and returns its mixed value.
+// The same on every machine and standard library.
+constexpr std::uint64_t splitmix64(std::uint64_t& state) {
+  state += 0x9E3779B97F4A7C15u;
+  return mix64(state);
+}
+
 // splitmix64 from a fixed start state; yields multiples of 2^-24 in [0, 1),
 // so every value is exact in single precision.
 class DefaultRandom final : public RandomSource {

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "game/form1.h"
-#include "game/random.h"
 #include "tools/board_maps.h"
 #include "tools/core.h"
 #include "tools/equivalence.h"
@@ -18,8 +17,6 @@
 
 namespace tools {
 namespace {
-
-constexpr std::uint16_t kAllColours = 0x1FF;
 
 std::string num(int v) { return std::to_string(v); }
 
@@ -235,14 +232,8 @@ class ProblemCheck {
   }
 
   void diagonals() {
-    std::uint16_t main = 0;
-    std::uint16_t anti = 0;
-    for (int i = 0; i < grid::kSide; ++i) {
-      main |= static_cast<std::uint16_t>(1u << (c_.answer[static_cast<std::size_t>(grid::cellAt(i, i))] - 1));
-      anti |= static_cast<std::uint16_t>(1u << (c_.answer[static_cast<std::size_t>(grid::cellAt(i, 8 - i))] - 1));
-    }
-    if (main == kAllColours) fail(Rule::kFullDiagonal, "the main diagonal holds all nine colours");
-    if (anti == kAllColours) fail(Rule::kFullDiagonal, "the anti-diagonal holds all nine colours");
+    if (diagonalColours(c_.answer, false) == kAllColours) fail(Rule::kFullDiagonal, "the main diagonal holds all nine colours");
+    if (diagonalColours(c_.answer, true) == kAllColours) fail(Rule::kFullDiagonal, "the anti-diagonal holds all nine colours");
   }
 
   void symmetry() {

@@ -1,6 +1,8 @@
 // Board state, unit tables, solution counting and random complete grids.
 #include "tools/core.h"
 
+#include "game/random.h"
+
 #include <bit>
 #include <utility>
 
@@ -40,8 +42,6 @@ constexpr Peers buildPeers() {
   return p;
 }
 
-constexpr std::uint16_t bitOf(int colour) { return static_cast<std::uint16_t>(1u << (colour - 1)); }
-int colourOf(std::uint16_t bit) { return std::countr_zero(static_cast<unsigned>(bit)) + 1; }
 bool single(std::uint16_t m) { return m != 0 && (m & (m - 1)) == 0; }
 
 // Depth-first search with naked and hidden singles between the branches.
@@ -199,13 +199,7 @@ int countSolutions(const Cells& clues, int limit, Cells* first) {
   return counter.count();
 }
 
-std::uint64_t Rng::next() {
-  state_ += 0x9E3779B97F4A7C15ull;
-  std::uint64_t z = state_;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
+std::uint64_t Rng::next() { return splitmix64(state_); }
 
 int Rng::below(int n) {
   if (n < 1) return 0;
@@ -255,6 +249,15 @@ Cells randomCompleteGrid(Rng& rng) {
   Board b = makeBoard(Cells{});
   fillRandomly(b, rng);
   return cellsOf(b);
+}
+
+std::uint16_t diagonalColours(const Cells& cells, bool anti) {
+  std::uint16_t colours = 0;
+  for (int i = 0; i < grid::kSide; ++i) {
+    const int v = cells[static_cast<std::size_t>(grid::cellAt(i, anti ? grid::kSide - 1 - i : i))];
+    if (v >= 1 && v <= 9) colours = static_cast<std::uint16_t>(colours | bitOf(v));
+  }
+  return colours;
 }
 
 }  // namespace tools

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "game/grid.h"
@@ -12,6 +13,14 @@ namespace tools {
 using Cells = GridCells;
 
 inline constexpr std::uint16_t kAllColours = 0x1FF;  // bits 0..8: colour numbers 1..9
+
+// The bit of colour number 1..9 in a colour set, and back.
+constexpr std::uint16_t bitOf(int colour) { return static_cast<std::uint16_t>(1u << (colour - 1)); }
+constexpr int colourOf(unsigned bit) { return std::countr_zero(bit) + 1; }
+
+// The colours on the main diagonal (top left to bottom right) or, with
+// `anti`, on the other one, as a colour set.
+std::uint16_t diagonalColours(const Cells& cells, bool anti);
 
 // Hot state shared by the solver, the technique ladders and the generator:
 // the value of every cell and, for a blank cell, its candidates as a bit set

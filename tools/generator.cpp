@@ -4,20 +4,14 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <string_view>
 #include <thread>
 
+#include "game/random.h"
 #include "tools/board_maps.h"
-#include "tools/collection_check.h"
 #include "tools/equivalence.h"
-#include "tools/loader_source.h"
 #include "tools/minimal.h"
 
 namespace tools {
@@ -31,12 +25,6 @@ constexpr int kOrdersPerAttempt = 16;
 // An attempt count that no problem of the collection comes near; past it a problem is reported as failed.
 constexpr int kAttemptLimit = 20000;
 
-std::uint64_t mix(std::uint64_t z) {
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 // The stream of one attempt at one problem: independent of threads and of the other problems.
 std::uint64_t streamSeed(std::uint64_t seed, int problem, int attempt) {
   constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15u;
@@ -44,21 +32,13 @@ std::uint64_t streamSeed(std::uint64_t seed, int problem, int attempt) {
   constexpr std::uint64_t kAttemptStep = 0x8CB92BA72F3D8DD7u;
   const auto p = static_cast<std::uint64_t>(problem);
   const auto a = static_cast<std::uint64_t>(attempt);
-  std::uint64_t z = mix(seed + kGolden);
-  z = mix(z ^ (p * kProblemStep));
-  return mix(z ^ (a * kAttemptStep + 1));
+  std::uint64_t z = mix64(seed + kGolden);
+  z = mix64(z ^ (p * kProblemStep));
+  return mix64(z ^ (a * kAttemptStep + 1));
 }
 
-std::uint16_t bitOf(int colour) { return static_cast<std::uint16_t>(1u << (colour - 1)); }
-
 bool fullDiagonal(const Cells& answer) {
-  std::uint16_t main = 0;
-  std::uint16_t anti = 0;
-  for (int i = 0; i < grid::kSide; ++i) {
-    main = static_cast<std::uint16_t>(main | bitOf(answer[static_cast<std::size_t>(grid::cellAt(i, i))]));
-    anti = static_cast<std::uint16_t>(anti | bitOf(answer[static_cast<std::size_t>(grid::cellAt(i, 8 - i))]));
-  }
-  return main == kAllColours || anti == kAllColours;
+  return diagonalColours(answer, false) == kAllColours || diagonalColours(answer, true) == kAllColours;
 }
 
 bool fillsAll(const std::vector<unsigned>& sets, const Cells& clues) {
@@ -326,7 +306,7 @@ GenerateReport generate(ProblemTable& clues, ProblemTable& answers, const Genera
   std::vector<std::size_t> schedule(jobs.size());
   for (std::size_t i = 0; i < schedule.size(); ++i) schedule[i] = i;
   std::stable_sort(schedule.begin(), schedule.end(), [&](std::size_t a, std::size_t b) {
-    const auto weight = [](const ProblemTarget& s) { return (s.mustFill.front() == kStepsA ? 0 : 100) + s.clues; };
+    const auto weight = [](const ProblemTarget& s) { return (!s.mustFill.empty() && s.mustFill.front() == kStepsA ? 0 : 100) + s.clues; };
     return weight(jobs[a].target) < weight(jobs[b].target);
   });
   std::atomic<std::size_t> next{0};

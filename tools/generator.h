@@ -21,7 +21,7 @@ bool isGiven(int problem);
 struct ProblemTarget {
   int problem = 0;
   int clues = 0;
-  std::vector<unsigned> mustFill;     // technique sets that fill the grid (the first one guides removal)
+  std::vector<unsigned> mustFill;     // technique sets that fill the grid; clue removal keeps every one filling
   std::vector<unsigned> mustNotFill;  // technique sets that do not
   int absentColour = 0;
   bool allColoursShown = true;  // every colour other than the absent one stands among the clues

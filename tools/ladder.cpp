@@ -7,8 +7,6 @@ namespace tools {
 
 namespace {
 
-constexpr std::uint16_t bitOf(int colour) { return static_cast<std::uint16_t>(1u << (colour - 1)); }
-int colourOf(unsigned bit) { return std::countr_zero(bit) + 1; }
 int count(unsigned m) { return std::popcount(m); }
 
 // Strikes the colours `bits` from cell k; true when something was struck.

@@ -34,7 +34,7 @@ std::string loaderSource(const LoaderInfo& loader, const ProblemTable& table) {
   s += "// ";
   s += loader.clues ? "Clue" : "Answer";
   s += " grids of problems " + range + ": the loader " + name + ".\n";
-  s += "// Written by `problemtool generate`; edit the generator, not this file.\n";
+  s += "// Written by `problemtool generate`, which keeps the grids given in full as they stand here.\n";
   s += "#include \"game/form1.h\"\n";
   s += "#include \"problems/loader.h\"\n";
   s += "\nnamespace {\n\nconstexpr problems::Entry kGrids[] = {\n";

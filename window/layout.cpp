@@ -1,6 +1,8 @@
 // The layout tables of the game window ("\u3000" is the ideographic space).
 #include "window/layout.h"
 
+#include "game/messages.h"
+
 namespace layout {
 
 namespace {
@@ -29,7 +31,7 @@ const std::array<Button, 8> kButtons{{
     {"Command5", "△", {7800, 1200, 375, 375}, kSmall, std::nullopt},
     {"Command6", "▽", {7800, 1560, 375, 375}, kSmall, std::nullopt},
     {"Command7", "乱数で問題を選ぶ", {6360, 2040, 2055, 495}, kSmall, std::nullopt},
-    {"Command8", "遊び方を閉じる", {6720, 4920, 2655, 375}, std::nullopt, std::nullopt},
+    {"Command8", message::kHowToAtStart, {6720, 4920, 2655, 375}, std::nullopt, std::nullopt},
 }};
 
 const std::array<TextBox, 3> kTextBoxes{{

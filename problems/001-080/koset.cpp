@@ -1,5 +1,5 @@
 // Answer grids of problems 1-40: the loader koset.
-// Written by `problemtool generate`; edit the generator, not this file.
+// Written by `problemtool generate`, which keeps the grids given in full as they stand here.
 #include "game/form1.h"
 #include "problems/loader.h"
 

@@ -1,5 +1,5 @@
 // Answer grids of problems 41-80: the loader koset1.
-// Written by `problemtool generate`; edit the generator, not this file.
+// Written by `problemtool generate`, which keeps the grids given in full as they stand here.
 #include "game/form1.h"
 #include "problems/loader.h"
 

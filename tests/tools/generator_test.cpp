@@ -86,7 +86,7 @@ TEST(Generator, FirstBlocksMeetTheirRules) {
   }
 }
 
-TEST(Generator, SpecGathersTheTechniqueFacts) {
+TEST(Generator, TargetGathersTheTechniqueFacts) {
   const ProblemTarget p150 = targetOf(150, Minimality::kAny);
   EXPECT_EQ(std::vector<unsigned>{kStepsAtoC | kNakedPair}, p150.mustFill);
   EXPECT_NE(p150.mustNotFill.end(), std::find(p150.mustNotFill.begin(), p150.mustNotFill.end(), kStepsAtoC));
